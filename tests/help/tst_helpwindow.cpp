@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: MIT
+#include "help/helphost.h"
+#include "help/htmltextbrowser_p.h"
+#include "help/testcertificates.h"
+#include "help/testserver.h"
+#include "support/vemotest.h"
+
+#include <vemo/HelpContext>
+#include <vemo/HelpWindow>
+
+#include <QUrlQuery>
+
+#include <type_traits>
+
+class tst_helpwindow : public VemoTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void theKnowledgeBaseIsTheBuildsUntilSet();
+    void onlySecureAddressesBecomeTheKnowledgeBase_data();
+    void onlySecureAddressesBecomeTheKnowledgeBase();
+    void theKnowledgeBaseIsSchemeHostAndPort();
+    void aContextIsARecordOfFiveTexts();
+    void theContextBecomesTheQuery_data();
+    void theContextBecomesTheQuery();
+    void theLanguageIsTheHelps_data();
+    void theLanguageIsTheHelps();
+    void theAnswerIsThePage();
+    void withoutTheKnowledgeBaseTheLocalPageIsShown_data();
+    void withoutTheKnowledgeBaseTheLocalPageIsShown();
+    void theLocalPageIsReadAsUtf8_data();
+    void theLocalPageIsReadAsUtf8();
+    void aMissingLocalPageLeavesTheWindowEmpty();
+    void fetchingStartsWithoutTheWindowBeingShown();
+    void theHostsContextStaysAsItWas();
+
+private:
+    QString requestTarget() const
+    {
+        return QString::fromLatin1(m_server->requests().value(0).split(' ').value(1));
+    }
+
+    HelpHost m_host;
+    TestCertificates m_certificates;
+    QScopedPointer<TestServer> m_server;
+};
+
+static QTextBrowser *view(const HelpWindow &window)
+{
+    return window.findChild<QTextBrowser *>();
+}
+
+void tst_helpwindow::initTestCase()
+{
+    if (!m_certificates.isValid())
+        QSKIP("There is no openssl command to make certificates with");
+    m_certificates.trust();
+}
+
+void tst_helpwindow::init()
+{
+    VemoTest::init();
+    m_server.reset(new TestServer(m_certificates.server(TestCertificates::GOOD)));
+    const QByteArray test = QTest::currentTestFunction();
+    if (test != "theKnowledgeBaseIsTheBuildsUntilSet")
+        HelpWindow::setKnowledgeBaseUrl(m_server->url());
+}
+
+void tst_helpwindow::cleanup()
+{
+    m_server.reset();
+    VemoTest::cleanup();
+}
+
+void tst_helpwindow::theKnowledgeBaseIsTheBuildsUntilSet()
+{
+    QCOMPARE(HelpWindow::knowledgeBaseUrl().scheme(), QStringLiteral("https"));
+    QVERIFY(HelpWindow::knowledgeBaseUrl().host().endsWith(QLatin1String(".invalid")));
+}
+
+void tst_helpwindow::onlySecureAddressesBecomeTheKnowledgeBase_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("isTaken");
+    QTest::newRow("https") << "https://help.vemo.invalid" << true;
+    QTest::newRow("https with a port") << "https://help.vemo.invalid:8443" << true;
+    QTest::newRow("https with an IPv6 address") << "https://[::1]:8443" << true;
+    QTest::newRow("http") << "http://help.vemo.invalid" << false;
+    QTest::newRow("a file") << "file:///help" << false;
+    QTest::newRow("no scheme") << "help.vemo.invalid" << false;
+    QTest::newRow("no host") << "https:///cgi" << false;
+    QTest::newRow("invalid") << "https://a:b:c" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_helpwindow::onlySecureAddressesBecomeTheKnowledgeBase()
+{
+    QFETCH(const QString, address);
+    QFETCH(const bool, isTaken);
+    const QUrl before = HelpWindow::knowledgeBaseUrl();
+    const QUrl url(address);
+    HelpWindow::setKnowledgeBaseUrl(url);
+    QCOMPARE(HelpWindow::knowledgeBaseUrl(), isTaken ? url : before);
+    const QString warning =
+        QStringLiteral("Knowledge base is not an https address \"%1\"").arg(url.toString());
+    QCOMPARE(messages.take(), isTaken ? QStringList() : QStringList(warning));
+}
+
+void tst_helpwindow::theKnowledgeBaseIsSchemeHostAndPort()
+{
+    HelpWindow::setKnowledgeBaseUrl(
+        QUrl(QStringLiteral("https://user:word@help.vemo.invalid:444/own/path?query#fragment")));
+    QCOMPARE(HelpWindow::knowledgeBaseUrl(), QUrl(QStringLiteral("https://help.vemo.invalid:444")));
+}
+
+void tst_helpwindow::aContextIsARecordOfFiveTexts()
+{
+    const HelpContext context;
+    QCOMPARE(context.lang, QString());
+    QCOMPARE(context.helpPath, QString());
+    QCOMPARE(context.link, QString());
+    QCOMPARE(context.section, QString());
+    QCOMPARE(context.version, QStringLiteral("1.0"));
+    QVERIFY(
+        std::is_copy_assignable_v<HelpContext> && std::is_nothrow_move_assignable_v<HelpContext>);
+    // The order of the fields.
+    QVERIFY(&context.lang < &context.helpPath && &context.helpPath < &context.link);
+    QVERIFY(&context.link < &context.section && &context.section < &context.version);
+}
+
+void tst_helpwindow::theContextBecomesTheQuery_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("target");
+    const QString target =
+        QStringLiteral("/cgi/knowledgebase/?action=findHelpFile&section=%1&lang=enu"
+                       "&link=%2&unique=kestrava_utility_help&version=%3");
+    const auto row = [&target](const char *name, const QString &section, const QString &link,
+                         const QString &version, const QString &sent) {
+        QTest::newRow(name) << section << link << version << target.arg(section, sent, version);
+    };
+    row("plain", "backup", "start.html", "2.1", "start.html");
+    row("empty", "", "", "", "");
+    row("an ampersand", "s", "a%26b.html", "1", "a%26b.html");
+    row("an equals sign", "s", "a%3Db", "1", "a%3Db");
+    row("a plus", "s", "a+b", "1", "a+b");
+    row("a blank", "s", "a b.html", "1", "a%20b.html");
+    row("a percent-encoded blank", "s", "a%20b.html", "1", "a%20b.html");
+    row("a letter beyond Latin", "s", QString::fromUtf8("\u5E2E.html"), "1", "%E5%B8%AE.html");
+    row("a folder", "s", "topics/a.html", "1", "topics/a.html");
+    row("a hash sign", "s", "a#b", "1", "a%23b");
+}
+
+void tst_helpwindow::theContextBecomesTheQuery()
+{
+    QFETCH(const QString, section);
+    QFETCH(const QString, link);
+    QFETCH(const QString, version);
+    HelpContext context;
+    context.lang = QStringLiteral("enu");
+    context.section = section;
+    context.link = link;
+    context.version = version;
+    const HelpWindow window(context, nullptr);
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    QTEST(requestTarget(), "target");
+    QVERIFY(m_server->requests().first().startsWith("GET "));
+}
+
+void tst_helpwindow::theLanguageIsTheHelps_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("deu") << "deu"
+                         << "ger";
+    QTest::newRow("esn") << "esn"
+                         << "spn";
+    QTest::newRow("fra") << "fra"
+                         << "fre";
+    for (const char *lang : {"dan", "sve", "hun", "trk", "nor", "ptg", "ptb", "tha"})
+        QTest::newRow(lang) << lang << "enu";
+    for (const char *lang : {"enu", "jpn", "krn", "ita", "rus", "nld", "plk", "csy", "cht", "chs",
+             "ger", "spn", "fre", "Deu", "FRA", "xyz", "de"})
+        QTest::newRow(lang) << lang << lang;
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_helpwindow::theLanguageIsTheHelps()
+{
+    QFETCH(const QString, lang);
+    QFETCH(const QString, sent);
+    HelpContext context;
+    context.lang = lang;
+    context.helpPath = m_host.helpPath();
+    context.link = QStringLiteral("page.html");
+    m_host.addHelpFile(
+        sent + QLatin1String("/page.html"), "<html>page in " + sent.toUtf8() + ".</html>");
+    const HelpWindow window(context, nullptr);
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    QCOMPARE(QUrlQuery(QUrl(requestTarget())).queryItemValue(QStringLiteral("lang")), sent);
+    // There is no such page on the server: the local one, in the same language.
+    QTRY_COMPARE(view(window)->toPlainText(), QStringLiteral("page in %1.").arg(sent));
+}
+
+void tst_helpwindow::theAnswerIsThePage()
+{
+    m_server->setAnswer(
+        "/cgi/knowledgebase/", page("<html><title>A page</title>from the server</html>"));
+    HelpContext context;
+    context.helpPath = m_host.helpPath();
+    context.link = QStringLiteral("page.html");
+    m_host.addHelpFile(QStringLiteral("page.html"), "the local page");
+    const HelpWindow window(context, nullptr);
+    QTRY_COMPARE(view(window)->toPlainText(), QStringLiteral("from the server"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("A page"));
+    QCOMPARE(view(window)->searchPaths(), QStringList());
+    QVERIFY(m_server->requests().first().contains("&version=1.0 HTTP/1.1\r\n"));
+}
+
+void tst_helpwindow::withoutTheKnowledgeBaseTheLocalPageIsShown_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("a picture beside it") << "a.png";
+    QTest::newRow("a picture below it") << "pictures/a.png";
+    QTest::newRow("a picture beside its folder") << "../shared/a.png";
+}
+
+void tst_helpwindow::withoutTheKnowledgeBaseTheLocalPageIsShown()
+{
+    QFETCH(const QString, source);
+    m_server.reset();
+    m_host.addHelpFile(QStringLiteral("ger/page.html"),
+        "<html><title>Hilfe</title>Hilfe<br><img src=\"" + source.toUtf8() + "\"></html>");
+    m_host.addHelpFile(QStringLiteral("ger/") + source, pictureBytes({40, 40}, Qt::red));
+    HelpContext context;
+    context.lang = QStringLiteral("deu");
+    context.helpPath = m_host.helpPath();
+    context.link = QStringLiteral("page.html");
+    HelpWindow window(context, nullptr);
+    window.show();
+    QTRY_VERIFY(view(window)->toPlainText().startsWith(QLatin1String("Hilfe")));
+    QCOMPARE(view(window)->searchPaths(), QStringList(m_host.helpPath() + QLatin1String("/ger")));
+    QCOMPARE(countPixels(&window, Qt::red), 1600);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Hilfe"));
+}
+
+void tst_helpwindow::theLocalPageIsReadAsUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters") << QByteArray("<html>Gr\xC3\xB6\xC3\x9F"
+                                           "e \xE5\xB8\xAE</html>")
+                             << QString::fromUtf8("Gr\u00F6\u00DFe \u5E2E");
+    QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBF<html>text</html>") << "text";
+    QTest::newRow("two bytes a letter, by their mark")
+        << QByteArray("\xFF\xFE<\0h\0t\0m\0l\0>\0x\0", 16) << "x";
+    QTest::newRow("plain text") << QByteArray("a < b") << "a < b";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void tst_helpwindow::theLocalPageIsReadAsUtf8()
+{
+    QFETCH(const QByteArray, bytes);
+    m_host.addHelpFile(QStringLiteral("enu/utf8.html"), bytes);
+    HelpContext context;
+    context.lang = QStringLiteral("enu");
+    context.helpPath = m_host.helpPath();
+    context.link = QStringLiteral("utf8.html");
+    const HelpWindow window(context, nullptr);
+    QTRY_VERIFY(!view(window)->searchPaths().isEmpty());
+    QTEST(view(window)->toPlainText(), "text");
+}
+
+void tst_helpwindow::aMissingLocalPageLeavesTheWindowEmpty()
+{
+    HelpContext context;
+    context.helpPath = QStringLiteral("/no/such/folder");
+    context.lang = QStringLiteral("cht");
+    const HelpWindow window(context, nullptr);
+    QTRY_COMPARE(view(window)->searchPaths(), QStringList("/no/such/folder/cht"));
+    QCOMPARE(view(window)->toPlainText(), QString());
+}
+
+void tst_helpwindow::fetchingStartsWithoutTheWindowBeingShown()
+{
+    const HelpWindow window(HelpContext(), nullptr);
+    QVERIFY(!window.isVisible());
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    QVERIFY(!window.isVisible());
+}
+
+void tst_helpwindow::theHostsContextStaysAsItWas()
+{
+    HelpContext context;
+    context.lang = QStringLiteral("deu");
+    const HelpWindow window(context, nullptr);
+    QCOMPARE(context.lang, QStringLiteral("deu"));
+}
+
+VEMO_TEST_MAIN(tst_helpwindow)
+#include "tst_helpwindow.moc"
