@@ -14,7 +14,7 @@
 
 #include <sys/stat.h>
 
-class tst_helpwindow : public VemoTest
+class HelpWindowTest : public VemoTest
 {
     Q_OBJECT
 
@@ -61,14 +61,14 @@ static QTextBrowser *view(const HelpWindow &window)
     return window.findChild<QTextBrowser *>();
 }
 
-void tst_helpwindow::initTestCase()
+void HelpWindowTest::initTestCase()
 {
     if (!m_certificates.isValid())
         QSKIP("There is no openssl command to make certificates with");
     m_certificates.trust();
 }
 
-void tst_helpwindow::init()
+void HelpWindowTest::init()
 {
     VemoTest::init();
     m_server.reset(new TestServer(m_certificates.server(TestCertificates::GOOD)));
@@ -77,19 +77,19 @@ void tst_helpwindow::init()
         HelpWindow::setKnowledgeBaseUrl(m_server->url());
 }
 
-void tst_helpwindow::cleanup()
+void HelpWindowTest::cleanup()
 {
     m_server.reset();
     VemoTest::cleanup();
 }
 
-void tst_helpwindow::theKnowledgeBaseIsTheBuildsUntilSet()
+void HelpWindowTest::theKnowledgeBaseIsTheBuildsUntilSet()
 {
     QCOMPARE(HelpWindow::knowledgeBaseUrl().scheme(), QStringLiteral("https"));
     QVERIFY(HelpWindow::knowledgeBaseUrl().host().endsWith(QLatin1String(".invalid")));
 }
 
-void tst_helpwindow::onlySecureAddressesBecomeTheKnowledgeBase_data()
+void HelpWindowTest::onlySecureAddressesBecomeTheKnowledgeBase_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("isTaken");
@@ -104,7 +104,7 @@ void tst_helpwindow::onlySecureAddressesBecomeTheKnowledgeBase_data()
     QTest::newRow("empty") << "" << false;
 }
 
-void tst_helpwindow::onlySecureAddressesBecomeTheKnowledgeBase()
+void HelpWindowTest::onlySecureAddressesBecomeTheKnowledgeBase()
 {
     QFETCH(const QString, address);
     QFETCH(const bool, isTaken);
@@ -117,14 +117,14 @@ void tst_helpwindow::onlySecureAddressesBecomeTheKnowledgeBase()
     QCOMPARE(messages.take(), isTaken ? QStringList() : QStringList(warning));
 }
 
-void tst_helpwindow::theKnowledgeBaseIsSchemeHostAndPort()
+void HelpWindowTest::theKnowledgeBaseIsSchemeHostAndPort()
 {
     HelpWindow::setKnowledgeBaseUrl(
         QUrl(QStringLiteral("https://user:word@help.vemo.invalid:444/own/path?query#fragment")));
     QCOMPARE(HelpWindow::knowledgeBaseUrl(), QUrl(QStringLiteral("https://help.vemo.invalid:444")));
 }
 
-void tst_helpwindow::aContextIsARecordOfFiveTexts()
+void HelpWindowTest::aContextIsARecordOfFiveTexts()
 {
     const HelpContext context;
     QCOMPARE(context.lang, QString());
@@ -139,7 +139,7 @@ void tst_helpwindow::aContextIsARecordOfFiveTexts()
     QVERIFY(&context.link < &context.section && &context.section < &context.version);
 }
 
-void tst_helpwindow::theContextBecomesTheQuery_data()
+void HelpWindowTest::theContextBecomesTheQuery_data()
 {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("link");
@@ -164,7 +164,7 @@ void tst_helpwindow::theContextBecomesTheQuery_data()
     row("a hash sign", "s", "a#b", "1", "a%23b");
 }
 
-void tst_helpwindow::theContextBecomesTheQuery()
+void HelpWindowTest::theContextBecomesTheQuery()
 {
     QFETCH(const QString, section);
     QFETCH(const QString, link);
@@ -180,7 +180,7 @@ void tst_helpwindow::theContextBecomesTheQuery()
     QVERIFY(m_server->requests().first().startsWith("GET "));
 }
 
-void tst_helpwindow::theLanguageIsTheHelps_data()
+void HelpWindowTest::theLanguageIsTheHelps_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("sent");
@@ -195,7 +195,7 @@ void tst_helpwindow::theLanguageIsTheHelps_data()
     addRow("empty", "", "");
 }
 
-void tst_helpwindow::theLanguageIsTheHelps()
+void HelpWindowTest::theLanguageIsTheHelps()
 {
     QFETCH(const QString, lang);
     QFETCH(const QString, sent);
@@ -212,7 +212,7 @@ void tst_helpwindow::theLanguageIsTheHelps()
     QTRY_COMPARE(view(window)->toPlainText(), QStringLiteral("page in %1.").arg(sent));
 }
 
-void tst_helpwindow::theAnswerIsThePage()
+void HelpWindowTest::theAnswerIsThePage()
 {
     m_server->setAnswer(
         "/cgi/knowledgebase/", page("<html><title>A page</title>from the server</html>"));
@@ -227,7 +227,7 @@ void tst_helpwindow::theAnswerIsThePage()
     QVERIFY(m_server->requests().first().contains("&version=1.0 HTTP/1.1\r\n"));
 }
 
-void tst_helpwindow::withoutTheKnowledgeBaseTheLocalPageIsShown_data()
+void HelpWindowTest::withoutTheKnowledgeBaseTheLocalPageIsShown_data()
 {
     QTest::addColumn<QString>("source");
     QTest::newRow("a picture beside it") << "a.png";
@@ -235,7 +235,7 @@ void tst_helpwindow::withoutTheKnowledgeBaseTheLocalPageIsShown_data()
     QTest::newRow("a picture beside its folder") << "../shared/a.png";
 }
 
-void tst_helpwindow::withoutTheKnowledgeBaseTheLocalPageIsShown()
+void HelpWindowTest::withoutTheKnowledgeBaseTheLocalPageIsShown()
 {
     QFETCH(const QString, source);
     m_server.reset();
@@ -254,7 +254,7 @@ void tst_helpwindow::withoutTheKnowledgeBaseTheLocalPageIsShown()
     QCOMPARE(window.windowTitle(), QStringLiteral("Hilfe"));
 }
 
-void tst_helpwindow::theLocalPageIsReadAsUtf8_data()
+void HelpWindowTest::theLocalPageIsReadAsUtf8_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -268,7 +268,7 @@ void tst_helpwindow::theLocalPageIsReadAsUtf8_data()
     QTest::newRow("empty") << QByteArray() << "";
 }
 
-void tst_helpwindow::theLocalPageIsReadAsUtf8()
+void HelpWindowTest::theLocalPageIsReadAsUtf8()
 {
     QFETCH(const QByteArray, bytes);
     m_host.addHelpFile(QStringLiteral("enu/utf8.html"), bytes);
@@ -281,7 +281,7 @@ void tst_helpwindow::theLocalPageIsReadAsUtf8()
     QTEST(view(window)->toPlainText(), "text");
 }
 
-void tst_helpwindow::aMissingLocalPageLeavesTheWindowEmpty()
+void HelpWindowTest::aMissingLocalPageLeavesTheWindowEmpty()
 {
     HelpContext context;
     context.helpPath = QStringLiteral("/no/such/folder");
@@ -291,7 +291,7 @@ void tst_helpwindow::aMissingLocalPageLeavesTheWindowEmpty()
     QCOMPARE(view(window)->toPlainText(), QString());
 }
 
-void tst_helpwindow::aLocalPageThatIsNoOrdinaryFileCountsAsMissing_data()
+void HelpWindowTest::aLocalPageThatIsNoOrdinaryFileCountsAsMissing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("a pipe that nobody writes into") << "pipe.html";
@@ -300,7 +300,7 @@ void tst_helpwindow::aLocalPageThatIsNoOrdinaryFileCountsAsMissing_data()
     QTest::newRow("a folder") << "folder.html";
 }
 
-void tst_helpwindow::aLocalPageThatIsNoOrdinaryFileCountsAsMissing()
+void HelpWindowTest::aLocalPageThatIsNoOrdinaryFileCountsAsMissing()
 {
     QFETCH(const QString, name);
     const QString folder = m_host.helpPath() + QLatin1String("/odd/");
@@ -318,7 +318,7 @@ void tst_helpwindow::aLocalPageThatIsNoOrdinaryFileCountsAsMissing()
     QCOMPARE(view(window)->toPlainText(), QString());
 }
 
-void tst_helpwindow::aLocalPageThatTakesTooLongLeavesTheWindowEmpty_data()
+void HelpWindowTest::aLocalPageThatTakesTooLongLeavesTheWindowEmpty_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("a megabyte of zeros") << QByteArray(1024 * 1024, '\0');
@@ -327,7 +327,7 @@ void tst_helpwindow::aLocalPageThatTakesTooLongLeavesTheWindowEmpty_data()
         << "<html>" + QByteArray(30 * 1024 * 1024, 'w');
 }
 
-void tst_helpwindow::aLocalPageThatTakesTooLongLeavesTheWindowEmpty()
+void HelpWindowTest::aLocalPageThatTakesTooLongLeavesTheWindowEmpty()
 {
     QFETCH(const QByteArray, bytes);
     m_host.addHelpFile(QStringLiteral("enu/long.html"), bytes);
@@ -343,7 +343,7 @@ void tst_helpwindow::aLocalPageThatTakesTooLongLeavesTheWindowEmpty()
                         .arg(m_host.helpPath())));
 }
 
-void tst_helpwindow::fetchingStartsWithoutTheWindowBeingShown()
+void HelpWindowTest::fetchingStartsWithoutTheWindowBeingShown()
 {
     const HelpWindow window(HelpContext(), nullptr);
     QVERIFY(!window.isVisible());
@@ -351,7 +351,7 @@ void tst_helpwindow::fetchingStartsWithoutTheWindowBeingShown()
     QVERIFY(!window.isVisible());
 }
 
-void tst_helpwindow::theHostsContextStaysAsItWas()
+void HelpWindowTest::theHostsContextStaysAsItWas()
 {
     HelpContext context;
     context.lang = QStringLiteral("deu");
@@ -359,5 +359,5 @@ void tst_helpwindow::theHostsContextStaysAsItWas()
     QCOMPARE(context.lang, QStringLiteral("deu"));
 }
 
-VEMO_TEST_MAIN(tst_helpwindow)
+VEMO_TEST_MAIN(HelpWindowTest)
 #include "tst_helpwindow.moc"
